@@ -1,0 +1,24 @@
+// Small files, read and written whole.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using TBytes = std::vector<std::uint8_t>;
+
+// what() is the reason, in French and without the file's name: "le fichier n'existe pas".
+struct EInOutError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool FileExists(const std::string& name);
+
+// The start of a regular file, `limit` bytes at most. Throws EInOutError.
+TBytes ReadFile(const std::string& name, std::size_t limit);
+
+// Creates the file, or replaces it once every byte is on disk. If that fails, the earlier file is intact, nothing is
+// left behind, and EInOutError is thrown.
+void WriteFile(const std::string& name, std::span<const std::uint8_t> bytes);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+// Milliseconds since some fixed moment. It wraps around every 49.7 days, so only differences mean anything.
+inline std::uint32_t GetTickCount() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
