@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/position.h"
+#include "engine/square_set.h"
 #include "engine/steps.h"
 
 namespace {
@@ -58,7 +59,8 @@ void MarkSteps(TSquare from, std::span<const int> steps, std::uint8_t bit) {
 template <TSide Us>
 void BuildMap() {
     AttackMap = {};
-    for (TSquare from = sqH1; from >= sqA8; --from) {
+    for (TSquareSet pieces = SquaresOf(Us); pieces != 0;) {
+        const TSquare from = TakeFirst(pieces);
         switch (PieceOn(from)) {
             case PieceOf(Us, pcPawn): MarkPawnCaptures<Us>(from); break;
             case PieceOf(Us, pcKnight): MarkSteps(from, KnightSteps(from), amKnight); break;

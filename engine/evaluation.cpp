@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "engine/file_counts.h"
 #include "engine/piece_square_tables.h"
 #include "engine/position.h"
+#include "engine/square_set.h"
 
 namespace {
 
@@ -17,37 +19,74 @@ constexpr int RookWithoutPawnBonus = 10;
 constexpr int ExtraRookOnSeventhBonus = 30;
 constexpr int BishopPairBonus = 10;
 
+// What the terms need to know of one side's pieces. The tally of a position is the sum of those of its pieces.
 struct TTally {
-    int Placement = 0;
-    std::array<int, 8> Pawns{};
-    std::array<int, 8> Rooks{};
-    int RooksOnSeventh = 0;
-    int Bishops = 0;
+    std::int32_t Placement;
+    TFileCounts Pawns;
+    TFileCounts Rooks;
+    std::int16_t RooksOnSeventh;
+    std::int16_t Bishops;
+
+    void operator+=(const TTally& other) {
+        Placement += other.Placement;
+        Pawns += other.Pawns;
+        Rooks += other.Rooks;
+        RooksOnSeventh += other.RooksOnSeventh;
+        Bishops += other.Bishops;
+    }
 };
 
-template <TSide Us>
-void CountPiece(TTally& tally, TPieceCode piece, TSquare square) {
-    const TSquare entry = TableSquare(Us, square);
-    switch (Kind(piece)) {
+// In the endgame a pawn of either colour is worth its row, so white's lose by advancing. Play depends on it.
+constexpr TTally PieceTally(bool endgame, TSide side, TPieceCode kind, TSquare square) {
+    const TSquare entry = TableSquare(side, square);
+    TTally tally{};
+    switch (kind) {
         case pcPawn:
-            tally.Placement += IsEndgame() ? Row(square) : PawnTable[entry];
-            ++tally.Pawns[Column(square)];
+            tally.Placement = endgame ? Row(square) : PawnTable[entry];
+            tally.Pawns = OneOnFile(Column(square));
             break;
-        case pcKnight:
-            if (!IsEndgame()) tally.Placement += KnightTable[entry];
-            break;
+        case pcKnight: tally.Placement = endgame ? 0 : KnightTable[entry]; break;
         case pcBishop:
-            if (!IsEndgame()) tally.Placement += BishopTable[entry];
-            ++tally.Bishops;
+            tally.Placement = endgame ? 0 : BishopTable[entry];
+            tally.Bishops = 1;
             break;
         case pcRook:
-            ++tally.Rooks[Column(square)];
-            if (RelativeRank(Us, square) == 7) ++tally.RooksOnSeventh;
+            tally.Rooks = OneOnFile(Column(square));
+            tally.RooksOnSeventh = RelativeRank(side, square) == 7;
             break;
-        case pcKing: tally.Placement += IsEndgame() ? KingEndTable[entry] : KingMiddleTable[entry]; break;
+        case pcKing: tally.Placement = endgame ? KingEndTable[entry] : KingMiddleTable[entry]; break;
     }
+    return tally;
 }
 
+using TTallyTable = TPerPiece<TPerSquare<TTally>>;
+
+consteval TTallyTable MakeTallies(bool endgame) {
+    TTallyTable table{};
+    for (TPieceCode kind = pcKing; kind <= pcPawn; ++kind) {
+        for (TSquare square = sqA8; square <= sqH1; ++square) {
+            table[PieceOf(sdWhite, kind)][square] = PieceTally(endgame, sdWhite, kind, square);
+            table[PieceOf(sdBlack, kind)][square] = PieceTally(endgame, sdBlack, kind, square);
+        }
+    }
+    return table;
+}
+
+constexpr TTallyTable MiddlegameTallies = MakeTallies(/*endgame=*/false);
+constexpr TTallyTable EndgameTallies = MakeTallies(/*endgame=*/true);
+
+template <TSide Us>
+TTally Tally() {
+    const TTallyTable& tallies = IsEndgame() ? EndgameTallies : MiddlegameTallies;
+    TTally sum{};
+    for (TSquareSet squares = SquaresOf(Us); squares != 0;) {
+        const TSquare square = TakeFirst(squares);
+        sum += tallies[PieceOn(square)][square];
+    }
+    return sum;
+}
+
+// The squares are named as for white.
 template <TSide Us>
 int KingSafety() {
     const auto pawnOn = [](TSquare square) { return PieceOn(Relative(Us, square)) == PieceOf(Us, pcPawn); };
@@ -70,18 +109,15 @@ int KingSafety() {
 
 template <TSide Us>
 int SideScore(const TTally& ours, const TTally& theirs) {
-    int score = ours.Placement;
-    for (const int pawns : ours.Pawns) {
-        if (pawns == 2) score -= DoubledPawnPenalty;
-    }
+    int score = ours.Placement - DoubledPawnPenalty * Total(FilesWithTwo(ours.Pawns));
     if (IsEndgame()) return score;
 
-    for (int file = 0; file < 8; ++file) {
-        if (ours.Pawns[file] == 0) score += RookWithoutPawnBonus * ours.Rooks[file];
-        if ((file > 0 && ours.Pawns[file - 1] > 0) || (file < 7 && ours.Pawns[file + 1] > 0)) continue;
-        if (ours.Pawns[file] > 0) score -= UnflankedFilePenalty;
-        if (theirs.Pawns[file] > 0) score -= UnflankedFilePenalty;
-    }
+    // Where we have no pawn on either neighbouring file, ours are isolated and theirs have a free run.
+    const TFileSet ourFiles = FilesWithAny(ours.Pawns);
+    const TFileSet unflanked = ~Neighbours(ourFiles);
+    score -= UnflankedFilePenalty * (Total(unflanked & ourFiles) + Total(unflanked & FilesWithAny(theirs.Pawns)));
+
+    score += RookWithoutPawnBonus * Total(ExceptOn(ourFiles, ours.Rooks));
     if (ours.RooksOnSeventh > 1) score += ExtraRookOnSeventhBonus * (ours.RooksOnSeventh - 1);
     if (ours.Bishops == 2) score += BishopPairBonus;
     return score + KingSafety<Us>();
@@ -101,13 +137,8 @@ int MiddlegameSquareTerm(TPieceCode piece, TSquare square) {
 
 std::int16_t Evaluate(TSide side) {
     ++EvaluationCount;
-    TTally white;
-    TTally black;
-    for (TSquare square = sqA8; square <= sqH1; ++square) {
-        const TPieceCode piece = PieceOn(square);
-        if (BelongsTo(sdWhite, piece)) CountPiece<sdWhite>(white, piece, square);
-        if (BelongsTo(sdBlack, piece)) CountPiece<sdBlack>(black, piece, square);
-    }
+    const TTally white = Tally<sdWhite>();
+    const TTally black = Tally<sdBlack>();
     const int score = CurrentPosition.Material + SideScore<sdWhite>(white, black) - SideScore<sdBlack>(black, white);
     return static_cast<std::int16_t>(Sign(side) * score);
 }

@@ -8,6 +8,7 @@
 #include "engine/move_generation.h"
 #include "engine/position.h"
 #include "engine/scores.h"
+#include "engine/square_set.h"
 
 namespace {
 
@@ -46,18 +47,18 @@ int SearchLeaf(int bound) {
     BuildAttackMap(Opponent(Us));
 
     // One piece at a time, so that a score that reaches the bound saves generating the moves of the others.
-    for (int i = 0; i < SquareCount; ++i) {
-        const TSquare from = Us == sdWhite ? i : sqH1 - i;
+    for (TSquareSet pieces = SquaresOf(Us); pieces != 0;) {
+        const TSquare from = Us == sdWhite ? TakeFirst(pieces) : TakeLast(pieces);
         const TPieceCode piece = PieceOn(from);
-        if (!BelongsTo(Us, piece)) continue;
         MoveList.Count = 0;
         GenerateMoves(Us, from, from);
 
+        const bool quick = TakesQuickScore<Us>(piece, from);
+        const int baseWithoutPiece = base - SquareTerm<Us>(piece, from);
         for (const TMoveEntry& move : MoveList) {
             foundMove = true;
-            const int score = TakesQuickScore<Us>(piece, from) && IsEmpty(move.ToSquare)
-                                  ? base - SquareTerm<Us>(piece, from) + SquareTerm<Us>(piece, move.ToSquare)
-                                  : ScoreAfter<Us>(move, backup);
+            const int score = quick && IsEmpty(move.ToSquare) ? baseWithoutPiece + SquareTerm<Us>(piece, move.ToSquare)
+                                                              : ScoreAfter<Us>(move, backup);
             best = std::max(best, score);
             if (best >= bound) return best;
         }

@@ -10,21 +10,25 @@
 
 namespace {
 
-struct TGeneration {
-    TPosition Backup;
-    TSquare From;
-};
-
 template <TSide Us>
 bool IsSafe(TSquare square) {
     return !SquareAttacked(square, Sign(Us), /*MapValid=*/true);
 }
 
 template <TSide Us>
-void TryMoveOf(const TGeneration& generation, TSquare to, TSquare extra) {
-    MakeMove(generation.From, to, extra);
-    if (IsSafe<Us>(KingSquare(Us))) MoveList.Add(generation.From, to, extra);
-    CurrentPosition = generation.Backup;
+bool KeepsKingSafe(TSquare from, TSquare to, TSquare extra) {
+    const TPosition backup = CurrentPosition;
+    MakeMoveOf<Us>(from, to, extra);
+    const bool safe = IsSafe<Us>(KingSquare(Us));
+    CurrentPosition = backup;
+    return safe;
+}
+
+// No move can expose a king whose square has no mark, so most candidates need not be made at all.
+template <TSide Us>
+inline void TryMoveOf(TSquare from, TSquare to, TSquare extra) {
+    const TSquare king = from == KingSquare(Us) ? to : KingSquare(Us);
+    if (AttackMap[king] == 0 || KeepsKingSafe<Us>(from, to, extra)) MoveList.Add(from, to, extra);
 }
 
 constexpr auto TryWhiteMove = TryMoveOf<sdWhite>;
@@ -34,10 +38,10 @@ template <TSide Us>
 constexpr auto TryMove = Us == sdWhite ? TryWhiteMove : TryBlackMove;
 
 template <TSide Us>
-void AddSlidesOf(const TGeneration& generation, int step, int count) {
-    for (TSquare to = generation.From + step; count > 0; --count, to += step) {
+void AddSlidesOf(TSquare from, int step, int count) {
+    for (TSquare to = from + step; count > 0; --count, to += step) {
         if (BelongsTo(Us, PieceOn(to))) return;
-        TryMove<Us>(generation, to, generation.From);
+        TryMove<Us>(from, to, from);
         if (!IsEmpty(to)) return;
     }
 }
@@ -46,73 +50,71 @@ constexpr auto AddWhiteSlides = AddSlidesOf<sdWhite>;
 constexpr auto AddBlackSlides = AddSlidesOf<sdBlack>;
 
 template <TSide Us>
-void AddRays(const TGeneration& generation, std::initializer_list<int> steps) {
+void AddRays(TSquare from, std::initializer_list<int> steps) {
     for (const int step : steps) {
-        (Us == sdWhite ? AddWhiteSlides : AddBlackSlides)(generation, step, RayLength(generation.From, step));
+        (Us == sdWhite ? AddWhiteSlides : AddBlackSlides)(from, step, RayLength(from, step));
     }
 }
 
 template <TSide Us>
-void AddSteps(const TGeneration& generation, std::span<const int> steps) {
+void AddSteps(TSquare from, std::span<const int> steps) {
     for (const int step : steps) {
-        const TSquare to = generation.From + step;
-        if (!BelongsTo(Us, PieceOn(to))) TryMove<Us>(generation, to, generation.From);
+        const TSquare to = from + step;
+        if (!BelongsTo(Us, PieceOn(to))) TryMove<Us>(from, to, from);
     }
 }
 
 template <TSide Us>
-void AddPawnMoves(const TGeneration& generation) {
-    const TSquare from = generation.From;
+void AddPawnMoves(TSquare from) {
     const int rank = RelativeRank(Us, from);
     if (rank == 8) return;
 
     const TSquare ahead = from + Forward(Us);
     if (IsEmpty(ahead)) {
-        TryMove<Us>(generation, ahead, from);
-        if (rank == 2 && IsEmpty(ahead + Forward(Us))) TryMove<Us>(generation, ahead + Forward(Us), from);
+        TryMove<Us>(from, ahead, from);
+        if (rank == 2 && IsEmpty(ahead + Forward(Us))) TryMove<Us>(from, ahead + Forward(Us), from);
     }
 
     const auto holdsEnemy = [](TSquare square) { return BelongsTo(Opponent(Us), PieceOn(square)); };
-    if (Column(from) > 0 && holdsEnemy(ahead + stLeft)) TryMove<Us>(generation, ahead + stLeft, from);
-    if (Column(from) < 7 && holdsEnemy(ahead + stRight)) TryMove<Us>(generation, ahead + stRight, from);
+    if (Column(from) > 0 && holdsEnemy(ahead + stLeft)) TryMove<Us>(from, ahead + stLeft, from);
+    if (Column(from) < 7 && holdsEnemy(ahead + stRight)) TryMove<Us>(from, ahead + stRight, from);
 
     const TSquare passer = CurrentPosition.EnPassantSquare;
     if (rank == 5 && std::abs(from - passer) == 1 && holdsEnemy(passer)) {
-        TryMove<Us>(generation, passer + Forward(Us), passer);
+        TryMove<Us>(from, passer + Forward(Us), passer);
     }
 }
 
 // The square where the king lands is left to the try.
 template <TSide Us>
-void AddCastling(const TGeneration& generation, TSquare corner, int step) {
-    const TSquare king = generation.From;
+void AddCastling(TSquare king, TSquare corner, int step) {
     if (PieceOn(corner) != PieceOf(Us, pcRook)) return;
     for (TSquare square = king + step; square != corner; square += step) {
         if (!IsEmpty(square)) return;
     }
-    if (IsSafe<Us>(king + step) && IsSafe<Us>(king)) TryMove<Us>(generation, king + 2 * step, king);
+    if (IsSafe<Us>(king + step) && IsSafe<Us>(king)) TryMove<Us>(king, king + 2 * step, king);
 }
 
 template <TSide Us>
-void AddKingMoves(const TGeneration& generation) {
-    AddSteps<Us>(generation, KingSteps(generation.From));
-    if (KingSideRight(Us)) AddCastling<Us>(generation, Relative(Us, sqH1), stRight);
-    if (QueenSideRight(Us)) AddCastling<Us>(generation, Relative(Us, sqA1), stLeft);
+void AddKingMoves(TSquare from) {
+    AddSteps<Us>(from, KingSteps(from));
+    if (KingSideRight(Us)) AddCastling<Us>(from, Relative(Us, sqH1), stRight);
+    if (QueenSideRight(Us)) AddCastling<Us>(from, Relative(Us, sqA1), stLeft);
 }
 
 template <TSide Us>
 void Generate(TSquare first, TSquare last) {
-    TGeneration generation{CurrentPosition, first};
-    for (TSquare& from = generation.From; Us == sdWhite ? from <= last : from >= last; from += Sign(Us)) {
+    for (TSquare from = first; Us == sdWhite ? from <= last : from >= last; from += Sign(Us)) {
+        if (!BelongsTo(Us, PieceOn(from))) continue;
         switch (PieceOn(from)) {
-            case PieceOf(Us, pcPawn): AddPawnMoves<Us>(generation); break;
-            case PieceOf(Us, pcKnight): AddSteps<Us>(generation, KnightSteps(from)); break;
-            case PieceOf(Us, pcBishop): AddRays<Us>(generation, {stUpRight, stUpLeft, stDownRight, stDownLeft}); break;
-            case PieceOf(Us, pcRook): AddRays<Us>(generation, {stUp, stDown, stLeft, stRight}); break;
+            case PieceOf(Us, pcPawn): AddPawnMoves<Us>(from); break;
+            case PieceOf(Us, pcKnight): AddSteps<Us>(from, KnightSteps(from)); break;
+            case PieceOf(Us, pcBishop): AddRays<Us>(from, {stUpRight, stUpLeft, stDownRight, stDownLeft}); break;
+            case PieceOf(Us, pcRook): AddRays<Us>(from, {stUp, stDown, stLeft, stRight}); break;
             case PieceOf(Us, pcQueen):
-                AddRays<Us>(generation, {stUpRight, stUpLeft, stDownRight, stDownLeft, stUp, stDown, stLeft, stRight});
+                AddRays<Us>(from, {stUpRight, stUpLeft, stDownRight, stDownLeft, stUp, stDown, stLeft, stRight});
                 break;
-            case PieceOf(Us, pcKing): AddKingMoves<Us>(generation); break;
+            case PieceOf(Us, pcKing): AddKingMoves<Us>(from); break;
         }
     }
 }
