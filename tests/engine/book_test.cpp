@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(Book, EveryLineDecodesToItsSourceAndIsALegalGame) {
-    ASSERT_EQ(Lines.size(), 2367u);
+    ASSERT_EQ(std::ssize(Lines), BookLineCount);
     std::string decoded;
     for (int number = 1; number <= BookLineCount; ++number) {
         DecodeBookLine(number, decoded);

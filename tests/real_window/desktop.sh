@@ -18,7 +18,7 @@ await() {
 
 stop_desktop() {
     local job
-    for job in $(jobs -p | tac); do kill "$job" 2>/dev/null && wait "$job" || true; done
+    for job in $(jobs -p | tac); do { kill "$job" && wait "$job"; } 2>/dev/null || true; done
     rm -rf "$scratch"
 }
 

@@ -3,16 +3,17 @@
 source "$(dirname "$0")/expect.sh"
 encoder=$1
 openings=$2
+last=$(wc -l <"$openings")
 
 while read -r line edit; do
     sed "$edit" "$openings" >book
     expect 1 "line $line: " "$encoder" book stored.cpp
     [[ ! -e stored.cpp ]]
-done <<'CASES'
+done <<CASES
 7 7s/.*/e2e4 e7e9/
 8 8s/.*/e2e4 e7e5q/
 9 9s/.*/e2e4/
-10 10s/$/ h2h3/
-2367 $d
-2368 $p
+10 10s/.*/$(printf 'e2e4 %.0s' {1..13})/
+$last ${last}d
+$((last + 1)) ${last}p
 CASES
