@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "platform/message_boxes.h"
+#include "platform/qt_support.h"
 #include "platform/tick_count.h"
 
 TApplication Application;
@@ -28,6 +29,7 @@ void SpeakFrench() {
 // The forms have fixed places and black texts, which another style or a dark theme would spoil.
 void UseOwnLook() {
     QApplication::setStyle("Fusion");
+    QApplication::setFont(QFont(SansFamilies(), QApplication::font().pointSize()));
     QPalette palette(QColor(240, 240, 240));
     palette.setColor(QPalette::Highlight, Qt::darkCyan);
     palette.setColor(QPalette::HighlightedText, Qt::white);

@@ -17,7 +17,7 @@ private:
 
 // The desktop's own stand-in for MS Sans Serif is usually too wide for layouts made for it.
 QStringList Families(std::string_view name) {
-    if (name == "MS Sans Serif") return {"Liberation Sans", "Arial"};
+    if (name == "MS Sans Serif") return SansFamilies();
     return {QString::fromUtf8(name.data())};
 }
 

@@ -13,6 +13,8 @@
 
 inline QColor ToQColor(TColor color) { return QColor(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF); }
 
+inline QStringList SansFamilies() { return {"Liberation Sans", "Arial"}; }
+
 void ApplyFont(QWidget* widget, const TFont& font);
 
 QWidget* ParentWidget(TForm& form, const TComponentDescription& description);
