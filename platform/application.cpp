@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QTranslator>
 #include <exception>
@@ -16,6 +17,9 @@ TApplication Application;
 namespace {
 
 constexpr std::uint32_t MillisecondsBetweenPasses = 5;
+
+// The style caches the buttons of every box anew, so the default limit lets memory creep up by 10 MB over many games.
+constexpr int StyleCacheKilobytes = 128;
 
 void SpeakFrench() {
     const QLocale french(QLocale::French, QLocale::France);
@@ -34,6 +38,7 @@ void UseOwnLook() {
     palette.setColor(QPalette::Highlight, Qt::darkCyan);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(palette);
+    QPixmapCache::setCacheLimit(StyleCacheKilobytes);
 }
 
 // Qt's file dialog would store its history in the user's settings.
