@@ -25,24 +25,27 @@ constexpr auto MarkWhiteRay = MarkRayOf<sdWhite>;
 constexpr auto MarkBlackRay = MarkRayOf<sdBlack>;
 
 template <TSide Us>
-void MarkRay(TSquare from, int step, std::uint8_t bit) {
-    (Us == sdWhite ? MarkWhiteRay : MarkBlackRay)(from, step, RayLength(from, step), bit);
+constexpr auto MarkRay = Us == sdWhite ? MarkWhiteRay : MarkBlackRay;
+
+template <TSide Us>
+void MarkToEdge(TSquare from, int step, std::uint8_t bit) {
+    MarkRay<Us>(from, step, RayLength(from, step), bit);
 }
 
 template <TSide Us>
 void MarkDiagonals(TSquare from) {
-    MarkRay<Us>(from, stUpRight, amDiagonalFromHigher);
-    MarkRay<Us>(from, stUpLeft, amDiagonalFromHigher);
-    MarkRay<Us>(from, stDownRight, amDiagonalFromLower);
-    MarkRay<Us>(from, stDownLeft, amDiagonalFromLower);
+    MarkToEdge<Us>(from, stUpRight, amDiagonalFromHigher);
+    MarkToEdge<Us>(from, stUpLeft, amDiagonalFromHigher);
+    MarkToEdge<Us>(from, stDownRight, amDiagonalFromLower);
+    MarkToEdge<Us>(from, stDownLeft, amDiagonalFromLower);
 }
 
 template <TSide Us>
 void MarkLines(TSquare from) {
-    MarkRay<Us>(from, stUp, amLineFromHigher);
-    MarkRay<Us>(from, stDown, amLineFromLower);
-    MarkRay<Us>(from, stLeft, amLineFromHigher);
-    MarkRay<Us>(from, stRight, amLineFromLower);
+    MarkToEdge<Us>(from, stUp, amLineFromHigher);
+    MarkToEdge<Us>(from, stDown, amLineFromLower);
+    MarkToEdge<Us>(from, stLeft, amLineFromHigher);
+    MarkToEdge<Us>(from, stRight, amLineFromLower);
 }
 
 template <TSide Us>

@@ -12,7 +12,7 @@ constexpr TFileSet AllFiles = 0x11111111;
 
 constexpr TFileCounts OneOnFile(int column) { return TFileCounts{1} << 4 * column; }
 
-// 15 at most.
+// The product adds up all eight counts in its top four bits, so their sum must not exceed 15.
 constexpr int Total(TFileCounts counts) { return static_cast<int>(counts * AllFiles >> 28); }
 
 constexpr TFileSet FilesWithAny(TFileCounts counts) {

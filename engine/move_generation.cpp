@@ -50,10 +50,11 @@ constexpr auto AddWhiteSlides = AddSlidesOf<sdWhite>;
 constexpr auto AddBlackSlides = AddSlidesOf<sdBlack>;
 
 template <TSide Us>
+constexpr auto AddSlides = Us == sdWhite ? AddWhiteSlides : AddBlackSlides;
+
+template <TSide Us>
 void AddRays(TSquare from, std::initializer_list<int> steps) {
-    for (const int step : steps) {
-        (Us == sdWhite ? AddWhiteSlides : AddBlackSlides)(from, step, RayLength(from, step));
-    }
+    for (const int step : steps) AddSlides<Us>(from, step, RayLength(from, step));
 }
 
 template <TSide Us>

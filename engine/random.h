@@ -1,7 +1,6 @@
 // The program's one random generator.
 #pragma once
 
-#include <cstdint>
 #include <random>
 
 inline std::mt19937 RandomGenerator;

@@ -25,7 +25,8 @@ inline TSquareSet SquaresOf(TSide side) {
     for (int row = 0; row < 8; ++row) {
         const std::uint64_t pieces = RowAsWord(row);
         const std::uint64_t black = pieces & SignBits;
-        const std::uint64_t occupied = ((pieces & ~SignBits) + ~SignBits) & SignBits;  // all but 0 carry
+        // Adding 127 to the low seven bits of a code carries into its sign bit, unless the square is empty.
+        const std::uint64_t occupied = ((pieces & ~SignBits) + ~SignBits) & SignBits;
         const std::uint64_t ours = side == sdWhite ? occupied ^ black : black;
         squares |= (ours * GatherSignBits >> 56) << 8 * row;
     }

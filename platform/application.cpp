@@ -99,7 +99,7 @@ void TApplication::RunHandler(const std::function<void()>& handler) {
     } catch (...) {
         message = "Une erreur inconnue s'est produite.";
     }
-    if (ShowError(message) == ecEndProgram) Terminate();
+    if (ShowError(message) == TErrorChoice::EndProgram) Terminate();
 }
 
 int TApplication::RunModal(QDialog& dialog) { return terminated ? 0 : dialog.exec(); }

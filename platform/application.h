@@ -1,6 +1,7 @@
 // The application object: it starts the toolkit, owns the forms and runs the message loop.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 
 using TColor = std::uint32_t;  // 0x00BBGGRR
 
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBlue = 0xFF0000;
+constexpr TColor Black = 0x000000;
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Red = 0x0000FF;
+constexpr TColor Blue = 0xFF0000;

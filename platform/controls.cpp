@@ -18,11 +18,11 @@ bool HandleMouse(QEvent& event, TForm& form, TControl* control, const TComponent
     if (!pressed && event.type() != QEvent::MouseButtonRelease) return false;
 
     const auto& mouse = static_cast<QMouseEvent&>(event);
-    const TMouseButton button = mouse.button() == Qt::LeftButton ? mbLeft : mbOther;
+    const TMouseButton button = mouse.button() == Qt::LeftButton ? TMouseButton::Left : TMouseButton::Other;
     const QPoint pixel(qFloor(mouse.position().x()), qFloor(mouse.position().y()));
     if (pressed) {
         Fire(description.OnMouseDown, form, control, button, pixel.x(), pixel.y());
-    } else if (button == mbLeft && control->Widget()->rect().contains(pixel)) {
+    } else if (button == TMouseButton::Left && control->Widget()->rect().contains(pixel)) {
         Fire(description.OnClick, form, control);
     }
     return true;
@@ -45,7 +45,7 @@ void TControl::Adopt(QWidget* newWidget, TForm& form, const TComponentDescriptio
     widget->setAutoFillBackground(description.Opaque);
     if (description.Font) ApplyFont(widget, *description.Font);
     if (!description.TabStop) widget->setFocusPolicy(Qt::ClickFocus);
-    if (description.Align == alTop) {
+    if (description.Align == TAlign::Top) {
         SetHeight(height);
         form.StackAtTop(*this);
     }

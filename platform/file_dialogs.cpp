@@ -5,7 +5,7 @@
 #include "platform/application.h"
 
 bool TFileDialog::Execute() {
-    const bool saves = purpose == dpSave;
+    const bool saves = purpose == TPurpose::Save;
     QFileDialog dialog(owner.Widget(), saves ? "Enregistrer" : "Ouvrir");
     dialog.setAcceptMode(saves ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -14,7 +14,7 @@ public:
     const std::string& FileName() const { return fileName; }
 
 protected:
-    enum TPurpose { dpOpen, dpSave };
+    enum class TPurpose { Open, Save };
 
     TFileDialog(TForm& form, const TComponentDescription& description, TPurpose dialogPurpose)
         : owner(form), settings(description), purpose(dialogPurpose) {}
@@ -28,10 +28,12 @@ private:
 
 class TOpenDialog : public TFileDialog {
 public:
-    TOpenDialog(TForm& form, const TComponentDescription& description) : TFileDialog(form, description, dpOpen) {}
+    TOpenDialog(TForm& form, const TComponentDescription& description)
+        : TFileDialog(form, description, TPurpose::Open) {}
 };
 
 class TSaveDialog : public TFileDialog {
 public:
-    TSaveDialog(TForm& form, const TComponentDescription& description) : TFileDialog(form, description, dpSave) {}
+    TSaveDialog(TForm& form, const TComponentDescription& description)
+        : TFileDialog(form, description, TPurpose::Save) {}
 };

@@ -37,7 +37,7 @@ std::string Reason(int error) {
 // Passes on the result of a system call, unless it failed.
 template <class T>
 T Check(T result) {
-    if (result < 0) throw EInOutError(Reason(errno));
+    if (result < 0) throw TFileError(Reason(errno));
     return result;
 }
 
@@ -65,7 +65,7 @@ fs::path FollowLinks(fs::path path) {
         if (notALink) return path;
         path = path.parent_path() / target;
     }
-    throw EInOutError(Reason(ELOOP));
+    throw TFileError(Reason(ELOOP));
 }
 
 // Those of the earlier file, or those of any new one. A rename would replace even a read-only file, so that is
@@ -73,12 +73,12 @@ fs::path FollowLinks(fs::path path) {
 mode_t PermissionsFor(const fs::path& path) {
     struct stat earlier;
     if (stat(path.c_str(), &earlier) < 0) {
-        if (errno != ENOENT) throw EInOutError(Reason(errno));
+        if (errno != ENOENT) throw TFileError(Reason(errno));
         const mode_t mask = umask(0);
         umask(mask);
         return 0666 & ~mask;
     }
-    if (!S_ISREG(earlier.st_mode)) throw EInOutError(NotARegularFile);
+    if (!S_ISREG(earlier.st_mode)) throw TFileError(NotARegularFile);
     Check(faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
     return earlier.st_mode & 0777;
 }
@@ -106,7 +106,7 @@ TBytes ReadFile(const std::string& name, std::size_t limit) {
     const TOpenFile file(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY));  // opening a pipe must not wait
     struct stat status;
     Check(fstat(file, &status));
-    if (!S_ISREG(status.st_mode)) throw EInOutError(NotARegularFile);
+    if (!S_ISREG(status.st_mode)) throw TFileError(NotARegularFile);
 
     TBytes bytes(limit);
     std::size_t size = 0;

@@ -44,9 +44,9 @@ struct TEvent {
     std::function<void(TForm&, TComponent*, Arguments...)> Call;
 };
 
-enum TMouseButton { mbLeft, mbOther };
+enum class TMouseButton { Left, Other };
 
-using TNotifyEvent = TEvent<>;
+using TPlainEvent = TEvent<>;
 using TMouseEvent = TEvent<TMouseButton, int /*x*/, int /*y*/>;
 
 struct TBounds {
@@ -61,13 +61,13 @@ struct TFont {
 };
 
 // Controls aligned to the top are stacked below the form's menu bar, and are as wide as the form.
-enum TAlign { alNone, alTop };
+enum class TAlign { None, Top };
 
 struct TComponentDescription {
     TField Field;
     TField Parent{};  // the form, if none
     TBounds Bounds{};
-    TAlign Align = alNone;
+    TAlign Align = TAlign::None;
     std::string Caption{};
     std::optional<TFont> Font{};  // the parent's, if none
     bool Enabled = true;
@@ -76,7 +76,7 @@ struct TComponentDescription {
     bool Opaque = false;
     std::string Filter{};  // of a file dialog: "label|pattern"
     std::string DefaultExtension{};
-    TNotifyEvent OnClick{};
+    TPlainEvent OnClick{};
     TMouseEvent OnMouseDown{};
 };
 
@@ -85,8 +85,8 @@ struct TFormDescription {
     TBounds Bounds;  // the height includes the menu bar
     std::optional<int> MaxHeight{};
     TFont Font;
-    TNotifyEvent OnCreate{};
-    TNotifyEvent OnResize{};
+    TPlainEvent OnCreate{};
+    TPlainEvent OnResize{};
 
     // Parents come before their children. A later control lies above an earlier one, and after it in the tab order.
     std::vector<TComponentDescription> Components;

@@ -24,7 +24,7 @@ void TCanvas::Begin(QPainter& painter) {
     FitBitmap();
     painter.begin(bitmap.get());
     painter.setPen(QPen(ToQColor(Pen.Color), Pen.Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(QBrush(ToQColor(Brush.Color), Brush.Style == bsSolid ? Qt::SolidPattern : Qt::NoBrush));
+    painter.setBrush(QBrush(ToQColor(Brush.Color), Brush.Style == TBrushStyle::Solid ? Qt::SolidPattern : Qt::NoBrush));
     // A pen of odd width runs through the middle of the pixels, so that it covers whole ones at any scale.
     if (Pen.Width % 2 == 1) painter.translate(0.5, 0.5);
     screen.update();

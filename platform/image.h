@@ -16,7 +16,7 @@ struct TPoint {
     bool operator==(const TPoint&) const = default;
 };
 
-enum TBrushStyle { bsSolid, bsClear };
+enum class TBrushStyle { Solid, Clear };
 
 class TCanvas {
 public:
@@ -24,13 +24,13 @@ public:
     ~TCanvas();
 
     struct {
-        TColor Color = clBlack;
+        TColor Color = Black;
         int Width = 1;
     } Pen;
 
     struct {
-        TColor Color = clWhite;
-        TBrushStyle Style = bsSolid;
+        TColor Color = White;
+        TBrushStyle Style = TBrushStyle::Solid;
     } Brush;
 
     // Outlined with the pen and filled with the brush. A rectangle ends before `right` and `bottom`.

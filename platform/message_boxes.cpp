@@ -42,5 +42,6 @@ bool Confirm(const std::string& question) {
 TErrorChoice ShowError(const std::string& text) {
     TBox box(QMessageBox::Critical, text);
     const QPushButton* quit = box.addButton("Quitter", QMessageBox::DestructiveRole);
-    return box.Ask(box.addButton("Continuer", QMessageBox::AcceptRole)) == quit ? ecEndProgram : ecGoOn;
+    return box.Ask(box.addButton("Continuer", QMessageBox::AcceptRole)) == quit ? TErrorChoice::EndProgram
+                                                                                : TErrorChoice::GoOn;
 }

@@ -8,6 +8,6 @@ void ShowMessage(const std::string& text);
 // True for Yes alone: Escape, closing the box and the default button all mean No.
 bool Confirm(const std::string& question);
 
-enum TErrorChoice { ecGoOn, ecEndProgram };
+enum class TErrorChoice { GoOn, EndProgram };
 
 TErrorChoice ShowError(const std::string& text);

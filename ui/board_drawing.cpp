@@ -17,7 +17,7 @@ TCanvas& Canvas() { return Form1->Image1->Canvas(); }
 void SetPen(TColor color, int width) { Canvas().Pen = {color, width}; }
 
 // Between drawings the pen is thin and black, and the brush is clear.
-void ResetPen() { SetPen(clBlack, 1); }
+void ResetPen() { SetPen(Black, 1); }
 
 TPoint TopLeft(int row, int column) {
     BoardToDisplayCell(row, column);
@@ -47,8 +47,8 @@ void DrawCross(TPoint centre, TColor color, int width) {
 }
 
 void DrawPiece(TPieceCode piece, TPoint centre) {
-    const TColor body = BelongsTo(sdBlack, piece) ? clBlack : clWhite;
-    const TColor rim = BelongsTo(sdBlack, piece) ? clWhite : clBlack;
+    const TColor body = BelongsTo(sdBlack, piece) ? Black : White;
+    const TColor rim = BelongsTo(sdBlack, piece) ? White : Black;
     Canvas().Brush.Color = body;
     SetPen(rim, 1);
     switch (Kind(piece)) {
@@ -74,10 +74,10 @@ void DrawSquare(TSquare square, TPieceCode piece) {
     const int bottom = top + SquareSize;
     const bool dark = (Row(square) + Column(square)) % 2 == 1;
 
-    Canvas().Brush = {dark ? DarkSquareColor : LightSquareColor, bsSolid};
+    Canvas().Brush = {dark ? DarkSquareColor : LightSquareColor, TBrushStyle::Solid};
     Canvas().Polygon(std::array<TPoint, 4>{{{left, top}, {left, bottom}, {right, bottom}, {right, top}}});
     DrawPiece(piece, {Nearest(left + 0.5f * SquareSize), Nearest(top + 0.5f * SquareSize)});
-    Canvas().Brush.Style = bsClear;
+    Canvas().Brush.Style = TBrushStyle::Clear;
     ResetPen();
 }
 

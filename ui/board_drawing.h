@@ -4,8 +4,8 @@
 #include "engine/position.h"
 #include "platform/color.h"
 
-constexpr TColor UserFrameColor = clRed;
-constexpr TColor ComputerFrameColor = clBlue;
+constexpr TColor UserFrameColor = Red;
+constexpr TColor ComputerFrameColor = Blue;
 
 // Sizes the form and repaints every square, which removes the frames.
 void DrawBoard(const TPosition& position);

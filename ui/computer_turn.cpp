@@ -17,8 +17,9 @@
 #include "ui/board_drawing.h"
 #include "ui/echec1.h"
 #include "ui/game_record.h"
+#include "ui/levels.h"
 #include "ui/navigation.h"
-#include "ui/new_game.h"
+#include "ui/sides.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ui/board_drawing.h"
 #include "ui/board_geometry.h"
 #include "ui/engine_host.h"
-#include "ui/new_game.h"
+#include "ui/levels.h"
 
 void TForm1::FormCreate(TComponent*) {
     ConnectEngineToForm();
@@ -19,8 +19,7 @@ void TForm1::FormCreate(TComponent*) {
     RandomGenerator.seed(GetTickCount());
     InitPosition(CurrentPosition);
 
-    LevelDepth = ThreeMovesDepth;
-    MenuItem3->SetChecked(true);
+    SetLevel(ThreeMovesDepth);
     Label1->SetCaption("");
 
     SetDoubleBuffered(true);

@@ -52,9 +52,11 @@ public:
     void refClick(TComponent* sender);
     void refttClick(TComponent* sender);
 
-    // new_game.cpp
+    // levels.cpp
     void MenuItem3Click(TComponent* sender);
     void MenuItem4Click(TComponent* sender);
+
+    // new_game.cpp
     void MenuItem5Click(TComponent* sender);
     void MenuItem6Click(TComponent* sender);
 

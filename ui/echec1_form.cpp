@@ -6,8 +6,8 @@ namespace {
 using F = TForm1;
 
 constexpr TFont TextFont{.Name = "MS Sans Serif", .Height = -11};
-constexpr TFont ProgressFont{.Name = "MS Sans Serif", .Height = -11, .Color = clBlack};
-constexpr TFont ButtonFont{.Name = "MS Sans Serif", .Height = -16, .Bold = true, .Color = clBlack};
+constexpr TFont ProgressFont{.Name = "MS Sans Serif", .Height = -11, .Color = Black};
+constexpr TFont ButtonFont{.Name = "MS Sans Serif", .Height = -16, .Bold = true, .Color = Black};
 constexpr const char* GameFilter = "Fichier Quorvex|*.qvx";
 
 // clang-format off
@@ -19,8 +19,8 @@ const TFormDescription Description{
     .OnCreate = &F::FormCreate,
     .OnResize = &F::FormResize,
     .Components = {
-        {.Field = &F::Panel1, .Bounds = {0,  0, 525,  80}, .Align = alTop, .OnClick = &F::Panel1Click},
-        {.Field = &F::Image1, .Bounds = {0, 80, 525, 320}, .Align = alTop, .OnClick = &F::Image1Click,
+        {.Field = &F::Panel1, .Bounds = {0,  0, 525,  80}, .Align = TAlign::Top, .OnClick = &F::Panel1Click},
+        {.Field = &F::Image1, .Bounds = {0, 80, 525, 320}, .Align = TAlign::Top, .OnClick = &F::Image1Click,
          .OnMouseDown = &F::Image1MouseDown},
 
         {.Field = &F::Label1, .Parent = &F::Panel1, .Bounds = { 48, 64,  22, 14}, .Caption = "       "},

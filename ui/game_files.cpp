@@ -9,7 +9,7 @@
 #include "ui/game_format.h"
 #include "ui/game_record.h"
 #include "ui/navigation.h"
-#include "ui/new_game.h"
+#include "ui/sides.h"
 
 namespace {
 

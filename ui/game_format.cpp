@@ -13,7 +13,7 @@ void AppendInteger(TBytes& bytes, std::int32_t value) {
 }
 
 std::uint8_t TakeByte(std::span<const std::uint8_t>& bytes) {
-    if (bytes.empty()) throw EInvalidGame("le fichier est incomplet");
+    if (bytes.empty()) throw TInvalidGame("le fichier est incomplet");
     const std::uint8_t byte = bytes.front();
     bytes = bytes.subspan(1);
     return byte;
@@ -55,7 +55,7 @@ void CheckHalfMoves(const std::vector<TRecordEntry>& halfMoves) {
     int made = 0;
     for (const TRecordEntry& entry : halfMoves) {
         if (!IsLegal(SideToMoveAfter(made), entry)) {
-            throw EInvalidGame("le demi-coup n° " + std::to_string(made + 1) + " n'est pas légal");
+            throw TInvalidGame("le demi-coup n° " + std::to_string(made + 1) + " n'est pas légal");
         }
         MakeRecordedMove(entry);
         ++made;
@@ -78,9 +78,9 @@ TSavedGame DecodeGame(std::span<const std::uint8_t> bytes) {
     const std::uint8_t playsWhite = TakeByte(bytes);
     const std::int32_t position = TakeInteger(bytes);
     const std::int32_t count = TakeInteger(bytes);
-    if (playsWhite > 1) throw EInvalidGame("la couleur du joueur n'est pas valide");
-    if (count < 0 || count > MaxHalfMoves) throw EInvalidGame("le nombre de demi-coups n'est pas valide");
-    if (position < 0 || position > count) throw EInvalidGame("la position dans la partie n'est pas valide");
+    if (playsWhite > 1) throw TInvalidGame("la couleur du joueur n'est pas valide");
+    if (count < 0 || count > MaxHalfMoves) throw TInvalidGame("le nombre de demi-coups n'est pas valide");
+    if (position < 0 || position > count) throw TInvalidGame("la position dans la partie n'est pas valide");
 
     TSavedGame game{playsWhite ? sdWhite : sdBlack, position, std::vector<TRecordEntry>(count)};
     for (auto& [from, to, extra, piece] : game.HalfMoves) {

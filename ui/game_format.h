@@ -19,11 +19,11 @@ struct TSavedGame {
 };
 
 // what() is the reason, in French.
-struct EInvalidGame : std::runtime_error {
+struct TInvalidGame : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 TBytes EncodeGame(const TSavedGame& game);
 
-// Throws EInvalidGame unless the bytes begin with a whole, legal game. The game in progress is left as it is.
+// Throws TInvalidGame unless the bytes begin with a whole, legal game. The game in progress is left as it is.
 TSavedGame DecodeGame(std::span<const std::uint8_t> bytes);

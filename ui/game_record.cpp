@@ -21,7 +21,7 @@ void MakeRecordedMove(const TRecordEntry& entry) {
 void ReplayRecord(int count) {
     assert(count >= 0 && count <= RecordCount);
     for (const TRecordEntry& entry : std::span(GameRecord).first(count)) {
-        // Before the move, where play pushes after it: the repetition warning never counts the position reached.
+        // Before the move, whereas play pushes after it, so the repetition warning never counts the position reached.
         PushPositionHistory();
         MakeRecordedMove(entry);
     }

@@ -11,8 +11,8 @@
 #include "ui/echec1.h"
 #include "ui/game_record.h"
 #include "ui/navigation.h"
-#include "ui/new_game.h"
 #include "ui/promotion.h"
+#include "ui/sides.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void TForm1::Image1MouseDown(TComponent*, TMouseButton button, int x, int y) {
     if (!GameActive) return;
     if (!IsUsersTurn()) return ShowMessage("Ce n'est pas votre tour de jouer !");
 
-    if (button == mbLeft) {
+    if (button == TMouseButton::Left) {
         const TSquare square = SquareAtPixel(x, y);
         if (square == sqNone) return;
         if (!CanRecordMove()) return ShowMessage(RecordFullMessage);

@@ -1,5 +1,4 @@
-#include "ui/new_game.h"
-
+// The two commands that start a game.
 #include <array>
 #include <string_view>
 
@@ -8,22 +7,16 @@
 #include "engine/notation.h"
 #include "engine/random.h"
 #include "ui/board_drawing.h"
-#include "ui/board_geometry.h"
 #include "ui/echec1.h"
 #include "ui/game_record.h"
 #include "ui/navigation.h"
+#include "ui/sides.h"
 
 namespace {
 
 // The computer opens with one of these, without asking the book.
 constexpr std::array<std::array<std::string_view, 2>, 7> FirstMoves{
     {{"e2", "e4"}, {"e2", "e4"}, {"e2", "e4"}, {"d2", "d4"}, {"f2", "f4"}, {"c2", "c4"}, {"b2", "b4"}}};
-
-void SetLevel(int depth) {
-    LevelDepth = depth;
-    Form1->MenuItem3->SetChecked(depth == ThreeMovesDepth);
-    Form1->MenuItem4->SetChecked(depth == ThreeAndAHalfMovesDepth);
-}
 
 void PlayComputersFirstMove() {
     const auto& [fromName, toName] = FirstMoves[RandomBelow(FirstMoves.size())];
@@ -45,12 +38,5 @@ void StartNewGame(TSide userSide) {
 
 }  // namespace
 
-void SetUserSide(TSide side) {
-    HumanPlaysWhite = side == sdWhite;
-    BoardRotation = HumanPlaysWhite ? WhiteAtBottom : BlackAtBottom;
-}
-
-void TForm1::MenuItem3Click(TComponent*) { SetLevel(ThreeMovesDepth); }
-void TForm1::MenuItem4Click(TComponent*) { SetLevel(ThreeAndAHalfMovesDepth); }
 void TForm1::MenuItem5Click(TComponent*) { StartNewGame(sdWhite); }
 void TForm1::MenuItem6Click(TComponent*) { StartNewGame(sdBlack); }

@@ -8,7 +8,7 @@ using F = TForm2;
 // clang-format off
 const TFormDescription Description{
     .Caption = "Quorvex",
-    .Bounds = {855, 38, 157, 172},
+    .Bounds = {855, 38, 157, 172},  // only the size counts: a dialog opens over the main window
     .Font = {.Name = "MS Sans Serif", .Height = -11},
     .Components = {
         {.Field = &F::RadioButton1, .Bounds = {48,   8, 63, 23}, .Caption = "Reine ?",    .Checked = true},

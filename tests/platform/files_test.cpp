@@ -16,7 +16,7 @@ using testing::ThrowsMessage;
 const TBytes Earlier{1, 2, 3};
 const TBytes Later{4, 5, 6, 7, 8, 9};
 
-auto FailsBecause(const char* reason) { return ThrowsMessage<EInOutError>(HasSubstr(reason)); }
+auto FailsBecause(const char* reason) { return ThrowsMessage<TFileError>(HasSubstr(reason)); }
 
 // Root may read and write anything, so it stands in for an ordinary user while this lives.
 class TOrdinaryUser {

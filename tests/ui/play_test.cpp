@@ -58,7 +58,7 @@ TEST_F(Game, OnlyALeftTapOnTheBoardOrANewPositionEndsASelection) {
     Tap(sqE2);
     Click(Form1->Image1->Widget(), CentreOf(sqE4), Qt::RightButton);
     Click(Form1->Image1->Widget(), {15, 250});
-    Form1->Image1MouseDown(Form1->Image1, mbLeft, -5, 15);
+    Form1->Image1MouseDown(Form1->Image1, TMouseButton::Left, -5, 15);
     Choose("Niveaux", "3 coups");
     Save("game");
     EXPECT_TRUE(PieceSelected);

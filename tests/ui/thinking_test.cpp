@@ -49,7 +49,7 @@ TEST_F(WhileThinking, ClosingHidesTheWindowAndEndsTheProgramAfterTheMoveWithoutA
     });
     QTimer::singleShot(0, [] {
         Tap(sqG2);
-        Form1->Image1MouseDown(Form1->Image1, mbLeft, CentreOf(sqG4).x(), CentreOf(sqG4).y());
+        Form1->Image1MouseDown(Form1->Image1, TMouseButton::Left, CentreOf(sqG4).x(), CentreOf(sqG4).y());
     });
 
     Application.Run();

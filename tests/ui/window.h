@@ -18,7 +18,7 @@
 #include "ui/game_format.h"
 #include "ui/game_record.h"
 #include "ui/move_entry.h"
-#include "ui/new_game.h"
+#include "ui/sides.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

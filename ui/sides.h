@@ -1,7 +1,8 @@
-// The user's colour and the computer's level.
+// Who plays which colour.
 #pragma once
 
 #include "engine/board.h"
+#include "ui/board_geometry.h"
 
 inline bool HumanPlaysWhite;
 
@@ -9,10 +10,7 @@ inline TSide UserSide() { return HumanPlaysWhite ? sdWhite : sdBlack; }
 inline TSide ComputerSide() { return Opponent(UserSide()); }
 
 // Also turns the board so that the user's pieces are at the bottom of the next drawing.
-void SetUserSide(TSide side);
-
-// In plies. A search under way keeps the depth it started with.
-inline int LevelDepth;
-
-constexpr int ThreeMovesDepth = 6;
-constexpr int ThreeAndAHalfMovesDepth = 7;
+inline void SetUserSide(TSide side) {
+    HumanPlaysWhite = side == sdWhite;
+    BoardRotation = HumanPlaysWhite ? WhiteAtBottom : BlackAtBottom;
+}
