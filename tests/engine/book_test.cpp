@@ -70,8 +70,9 @@ TEST_F(Book, AnswersTranspositionsButKeepsTheSidesApart) {
 
 TEST_F(Book, HasNothingOffItsLinesOrAtTheirEnd) {
     EXPECT_TRUE(Candidates("h2h4 a7a5 h1h3").empty());
-    EXPECT_FALSE(Candidates(Lines[0].substr(0, Lines[0].rfind(' '))).empty());
-    EXPECT_TRUE(Candidates(Lines[0]).empty());
+    const std::string longest = std::ranges::max(Lines, {}, &std::string::size);
+    EXPECT_FALSE(Candidates(longest.substr(0, longest.rfind(' '))).empty());
+    EXPECT_TRUE(Candidates(longest).empty());
 }
 
 TEST_F(Book, VariesItsChoice) {

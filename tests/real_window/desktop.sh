@@ -109,9 +109,16 @@ find_board() {
 }
 
 look_at_board() { look -crop "240x240+0+$board_top" +repage "$@"; }
-has_colour() { (($(look_at_board -fill black +opaque "$1" -format %k info:) > 1)); }
+
+# The number of colours on the board once all but that one are painted black.
+colours_left() { look_at_board -fill black +opaque "$1" -format %k info:; }
+has_colour() { [[ $(colours_left "$1") == 2 ]]; }
+lacks_colour() { [[ $(colours_left "$1") == 1 ]]; }
 menu_is_open() { [[ $(look -format '%[hex:p{8,2}]' info:) == 0*80*80* ]]; }
-evaluations_are_blank() { (($(look -crop "110x14+48+$((board_top - 16))" -format %k info:) == 1)); }
+
+colours_in_evaluations() { look -crop "110x14+48+$((board_top - 16))" -format %k info:; }
+evaluations_are_blank() { [[ $(colours_in_evaluations) == 1 ]]; }
+evaluations_are_shown() { [[ $(colours_in_evaluations) -gt 1 ]]; }
 
 # A letter a square, from a8 to h1, by the colour where a piece has its foot: W, B or a dot.
 board_on_screen() {

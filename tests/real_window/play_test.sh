@@ -23,11 +23,11 @@ play e1 e2
 await board_has 60 .
 await has_colour blue
 after_search=$(board_on_screen)
-await not evaluations_are_blank
+await evaluations_are_shown
 
 step "One step back it is not our turn, and the first click after the box lands"
 press_button '<'
-await not has_colour blue
+await lacks_colour blue
 tap d2
 await_dialog Quorvex
 answer Return

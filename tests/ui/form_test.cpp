@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QWindow>
 
+#include "engine/random.h"
+#include "platform/tick_count.h"
 #include "tests/ui/window.h"
 #include "ui/promotion.h"
 
@@ -22,6 +24,16 @@ TEST_F(Form, StartsIdleOnTheStartPosition) {
     Play("e2e4");
     Form1->Label5->SetCaption("hidden under the navigation buttons");
     EXPECT_EQ(TVisibleState(), before);
+}
+
+TEST_F(Form, SeedsTheGeneratorFromTheClockAfterBuildingTheAlphabet) {
+    const std::uint32_t start = GetTickCount();
+    Form1->FormCreate(Form1);
+    bool seeded = false;
+    for (std::uint32_t tick = start, end = GetTickCount() + 1; tick != end; ++tick) {
+        seeded |= RandomGenerator == std::mt19937(tick);
+    }
+    EXPECT_TRUE(seeded);
 }
 
 TEST_F(Form, LongestTextsFit) {

@@ -18,6 +18,8 @@ TEST_F(Game, AsWhiteTheBookAnswers) {
     ASSERT_EQ(RecordCount, 2);
     const TRecordEntry reply = GameRecord[1];
     EXPECT_EQ(EvaluationCount, 0);
+    EXPECT_EQ(PositionHistory[0], CurrentPosition);
+    EXPECT_EQ(PositionHistory[1].EnPassantSquare, sqE4);
     EXPECT_EQ(Framed(Qt::blue), SquareToText(reply.FromSquare) + " " + SquareToText(reply.ToSquare));
     EXPECT_EQ(Framed(Qt::red), "");
     EXPECT_THAT(Caption(Form1->Label4), HasSubstr(SquareToText(reply.FromSquare) + "-" + SquareToText(reply.ToSquare)));
@@ -60,6 +62,7 @@ TEST_F(Game, OnlyALeftTapOnTheBoardOrANewPositionEndsASelection) {
     Click(Form1->Image1->Widget(), {15, 250});
     Form1->Image1MouseDown(Form1->Image1, TMouseButton::Left, -5, 15);
     Choose("Niveaux", "3 coups");
+    EXPECT_EQ(TickedLevels(), "3 coups");
     Save("game");
     EXPECT_TRUE(PieceSelected);
 
@@ -165,6 +168,20 @@ TEST_F(Game, CheckMateAndStalemateAreReported) {
         EXPECT_EQ(EnabledButtons(), "<< <");
         EXPECT_TRUE(Form1->Panel2->Widget()->isVisible());
     }
+}
+
+TEST_F(Game, TheLabelsLastUntilTheComputersNextTurn) {
+    OpenGame(sdWhite, "f2f3 e7e5");
+    Play("g2g4");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Mat"));
+    Click(Form1->def0);
+    OpenGame(sdBlack, "e2e4");
+    NewGameAsWhite();
+    EXPECT_EQ(Caption(Form1->Label2), "Echec");
+    EXPECT_EQ(Caption(Form1->Label4), "Dd8-h4");
+
+    Play("e2e4");
+    EXPECT_EQ(Caption(Form1->Label2), "");
 }
 
 // White stalemates black, so that the announcement stays on show. The second rank only adds weight.

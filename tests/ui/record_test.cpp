@@ -15,6 +15,8 @@ std::string LongDance() {
 
 TEST_F(Record, TheButtonsStepThroughIt) {
     OpenGame(sdWhite, "e2e4 e7e5 g1f3");
+    EXPECT_EQ(EnabledButtons(), "<< <");
+    EXPECT_EQ(PositionHistory[0].EnPassantSquare, sqE5) << "a replay pushes the position before each move";
     const QImage last = Picture();
     const struct {
         TComponent* Button;

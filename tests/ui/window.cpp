@@ -207,11 +207,11 @@ void Window::OpenGame(TSide user, const std::string& moves, int position) {
 
 std::vector<std::string> Window::TakeMessages() { return std::exchange(messages, {}); }
 
-void Window::DuringSearch(std::function<void()> action) {
+void Window::DuringSearch(std::function<void()> action, std::function<bool()> ready) {
     actionPending = true;
     auto* watch = new QTimer(qApp);
     QObject::connect(watch, &QTimer::timeout, [=, this] {
-        if (!Thinking) return;
+        if (!Thinking || (ready && !ready())) return;
         watch->stop();
         actionPending = false;
         action();

@@ -87,8 +87,8 @@ protected:
     // The texts of the boxes shown since the last call.
     std::vector<std::string> TakeMessages();
 
-    // Runs `action` once, nested in the next search.
-    void DuringSearch(std::function<void()> action);
+    // Runs `action` once, nested in the next search, as soon as `ready` holds if that is given.
+    void DuringSearch(std::function<void()> action, std::function<bool()> ready = {});
 
     // For the next dialogs, in order. An information box needs none: it is read and closed.
     std::deque<TAnswer> Answers;
