@@ -3,7 +3,7 @@
 set -euo pipefail
 project=$(dirname "$0")
 
-if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+if [[ -z ${DISPLAY:-} ]]; then
     echo "Quorvex needs a graphical display, and there is none (DISPLAY is not set)." >&2
     exit 1
 fi

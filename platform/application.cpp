@@ -16,7 +16,7 @@ TApplication Application;
 
 namespace {
 
-constexpr std::uint32_t MillisecondsBetweenPasses = 5;
+constexpr std::uint32_t MillisecondsBetweenPasses = 10;
 
 // The style caches the buttons of every box anew, so the default limit lets memory creep up by 10 MB over many games.
 constexpr int StyleCacheKilobytes = 128;
