@@ -32,8 +32,8 @@ bool BookLineMatches(std::string_view game, std::string_view prefix) {
 
 void AddCandidate(std::string_view halfMove) {
     if (BookCandidateCount == MaxBookCandidates) return;
-    BookCandidateFrom[BookCandidateCount] = TextToSquare(halfMove.substr(0, 2));
-    BookCandidateTo[BookCandidateCount] = TextToSquare(halfMove.substr(2, 2));
+    BookCandidateFrom[BookCandidateCount] = FromOf(halfMove);
+    BookCandidateTo[BookCandidateCount] = ToOf(halfMove);
     ++BookCandidateCount;
 }
 

@@ -28,6 +28,14 @@ constexpr TSquare TextToSquare(std::string_view text) {
 // "e2e4"
 inline std::string SquaresToText(TSquare from, TSquare to) { return SquareToText(from) + SquareToText(to); }
 
+// The two squares of such a text.
+constexpr TSquare FromOf(std::string_view halfMove) { return TextToSquare(halfMove.substr(0, 2)); }
+constexpr TSquare ToOf(std::string_view halfMove) { return TextToSquare(halfMove.substr(2, 2)); }
+
+constexpr bool IsHalfMoveText(std::string_view text) {
+    return text.size() == 4 && FromOf(text) != sqNone && ToOf(text) != sqNone;
+}
+
 // "e2-e4" or "Cf3xe5", with the French piece letters, for a move not yet made on CurrentPosition.
 std::string MoveToText(TSquare from, TSquare to);
 

@@ -28,16 +28,12 @@ inline std::vector<std::string> Words(const std::string& text) {
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
-inline TSquare FromOf(std::string_view move) { return TextToSquare(move.substr(0, 2)); }
-inline TSquare ToOf(std::string_view move) { return TextToSquare(move.substr(2, 2)); }
+inline void AppendWord(std::string& text, const std::string& word) { text += (text.empty() ? "" : " ") + word; }
 
 // "e2e3 e2e4"
 inline std::string ListedMoves() {
     std::string text;
-    for (const TMoveEntry& move : MoveList) {
-        if (!text.empty()) text += ' ';
-        text += SquaresToText(move.FromSquare, move.ToSquare);
-    }
+    for (const TMoveEntry& move : MoveList) AppendWord(text, SquaresToText(move.FromSquare, move.ToSquare));
     return text;
 }
 

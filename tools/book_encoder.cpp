@@ -17,11 +17,9 @@ std::string EncodeLine(const std::string& line, int lineNumber) {
     std::istringstream halfMoves(line);
     int count = 0;
     for (std::string halfMove; halfMoves >> halfMove; ++count) {
-        const TSquare from = TextToSquare(halfMove.substr(0, 2));
-        const TSquare to = halfMove.size() == 4 ? TextToSquare(halfMove.substr(2)) : sqNone;
-        if (from == sqNone || to == sqNone) throw std::runtime_error("'" + halfMove + "' is not a half-move");
-        coded += StoredBookAlphabet[from + LineShift(lineNumber)];
-        coded += StoredBookAlphabet[to + LineShift(lineNumber)];
+        if (!IsHalfMoveText(halfMove)) throw std::runtime_error("'" + halfMove + "' is not a half-move");
+        coded += StoredBookAlphabet[FromOf(halfMove) + LineShift(lineNumber)];
+        coded += StoredBookAlphabet[ToOf(halfMove) + LineShift(lineNumber)];
     }
     if (count < MinBookHalfMoves || count > MaxBookHalfMoves) {
         throw std::runtime_error("a line holds " + std::to_string(MinBookHalfMoves) + " to " +

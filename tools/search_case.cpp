@@ -16,10 +16,6 @@ namespace {
 constexpr int MinDepth = 4;
 constexpr int MaxDepth = 12;
 
-bool IsMoveText(std::string_view text) {
-    return text.size() == 4 && TextToSquare(text.substr(0, 2)) != sqNone && TextToSquare(text.substr(2)) != sqNone;
-}
-
 TSearchCase ParseCase(const std::string& line, int lineNumber) {
     std::istringstream fields(line);
     TSearchCase result{};
@@ -34,7 +30,7 @@ TSearchCase ParseCase(const std::string& line, int lineNumber) {
         throw std::runtime_error("who has castled must be -, w, b or wb");
     }
     if (result.Depth < MinDepth || result.Depth > MaxDepth) throw std::runtime_error("the depth is out of range");
-    if (result.Expected.Move != "none" && !IsMoveText(result.Expected.Move)) throw std::runtime_error("bad move");
+    if (result.Expected.Move != "none" && !IsHalfMoveText(result.Expected.Move)) throw std::runtime_error("bad move");
 
     result.Position.WhiteCastled = castled.starts_with('w');
     result.Position.BlackCastled = castled.ends_with('b');

@@ -37,7 +37,7 @@ void Resume(const TSavedGame& game) {
     RecordCount = static_cast<int>(game.HalfMoves.size());
     GoToRecordPos(game.RecordPos);
     GameActive = true;
-    SetNavigationButtons(true, true, RecordPos < RecordCount, RecordPos < RecordCount);
+    SetNavigationButtons(true, true, CanStepOn(), CanStepOn());
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ inline int RecordPos;    // those of them that lead to the position on the board
 
 constexpr TSide SideToMoveAfter(int halfMoves) { return halfMoves % 2 == 0 ? sdWhite : sdBlack; }
 
+inline bool CanStepBack() { return RecordPos > 0; }
+inline bool CanStepOn() { return RecordPos < RecordCount; }
 inline bool CanRecordMove() { return RecordPos < MaxHalfMoves; }
 
 // Records the move just made on CurrentPosition, in place of all that followed RecordPos.

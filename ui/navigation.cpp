@@ -7,9 +7,6 @@
 
 namespace {
 
-bool CanStepBack() { return RecordPos > 0; }
-bool CanStepOn() { return RecordPos < RecordCount; }
-
 void Navigate(int halfMoves) {
     GoToRecordPos(halfMoves);
     SetNavigationButtons(CanStepBack(), CanStepBack(), CanStepOn(), CanStepOn());

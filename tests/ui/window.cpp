@@ -16,8 +16,6 @@
 
 namespace {
 
-void AppendWord(std::string& text, const std::string& word) { text += (text.empty() ? "" : " ") + word; }
-
 template <class TItem>
 TItem* WithText(const QList<TItem*>& items, const QString& text) {
     for (TItem* item : items) {
@@ -186,17 +184,10 @@ void Window::AnswerDialog() {
     answer(*dialog);
 }
 
-void Window::Save(const std::string& name, const std::vector<TAnswer>& then) {
+void Window::RunFileCommand(const QString& item, const std::string& name, const std::vector<TAnswer>& then) {
     Answers.assign(then.begin(), then.end());
     Answers.push_front(TypeName(Folder / name));
-    Choose("Fichier", "Enregistrer");
-    EXPECT_TRUE(Answers.empty());
-}
-
-void Window::Open(const std::string& name, const std::vector<TAnswer>& then) {
-    Answers.assign(then.begin(), then.end());
-    Answers.push_front(TypeName(Folder / name));
-    Choose("Fichier", "Ouvrir");
+    Choose("Fichier", item);
     EXPECT_TRUE(Answers.empty());
 }
 

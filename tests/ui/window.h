@@ -80,8 +80,10 @@ protected:
     void TearDown() override;
 
     // Each takes the answers to the dialogs that follow the file dialog.
-    void Save(const std::string& name, const std::vector<TAnswer>& then = {});
-    void Open(const std::string& name, const std::vector<TAnswer>& then = {});
+    void Save(const std::string& name, const std::vector<TAnswer>& then = {}) {
+        RunFileCommand("Enregistrer", name, then);
+    }
+    void Open(const std::string& name, const std::vector<TAnswer>& then = {}) { RunFileCommand("Ouvrir", name, then); }
     void OpenGame(TSide user, const std::string& moves, int position = -1);
 
     // The texts of the boxes shown since the last call.
@@ -96,6 +98,7 @@ protected:
 
 private:
     void AnswerDialog();
+    void RunFileCommand(const QString& item, const std::string& name, const std::vector<TAnswer>& then);
 
     std::vector<std::string> messages;
     bool actionPending = false;
