@@ -1,3 +1,7 @@
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
 #include <optional>
 
 #include "tests/ui/window.h"
@@ -14,6 +18,24 @@ const TBytes AfterE4{0x00,  0x01, 0, 0, 0,  0x01, 0, 0, 0,
                      0x34, 0, 0, 0,  0x24, 0, 0, 0,  0x34, 0, 0, 0,  0x06, 0, 0, 0};
 const TBytes ReplyE5{0x0C, 0, 0, 0,  0x1C, 0, 0, 0,  0x0C, 0, 0, 0,  0xFA, 0xFF, 0xFF, 0xFF};
 // clang-format on
+
+// Fills in the name without confirming it.
+TAnswer FillIn(const QString& name) {
+    return [=](QWidget& dialog) { dialog.findChild<QLineEdit*>()->setText(name); };
+}
+
+// Clicks that entry of the list, which fills in the background.
+TAnswer Pick(const QString& name) {
+    return [=](QWidget& dialog) {
+        auto* list = dialog.findChild<QListView*>("listView");
+        QModelIndexList found;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            found = list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole, name);
+            return !found.empty();
+        }));
+        Click(list->viewport(), list->visualRect(found.front()).center());
+    };
+}
 
 TEST_F(GameFiles, AreWrittenByteForByte) {
     Save("none");
@@ -51,6 +73,55 @@ TEST_F(GameFiles, OpenAtTheSavedPositionAndIgnoreWhatFollowsTheRecord) {
     EXPECT_EQ(Framed(Qt::red), "e6 e5");
 }
 
+TEST_F(GameFiles, AreSavedAndOpenedUnderTheNameTyped) {
+    Folder.Write("Espagnole.qvx", AfterE4);
+    std::filesystem::create_directory(Folder / "club");
+    std::filesystem::create_directory(Folder / "l\"an");
+    qputenv("HOME", QByteArray::fromStdString(Folder / "club"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"ma partie d'été", "ma partie d'été.qvx"},
+        {R"(partie "Espagnole" 1)", R"(partie "Espagnole" 1.qvx)"},
+        {R"(partie "Espagnole" 2.old)", R"(partie "Espagnole" 2.old)"},
+        {R"(au "club")", R"(au "club".qvx)"},
+        {R"(un"seul)", R"(un"seul.qvx)"},
+        {R"(fin")", R"(fin".qvx)"},
+        {":-) gagnée", ":-) gagnée.qvx"},
+        {R"(./l"an/partie)", R"(l"an/partie.qvx)"},
+        {R"(~/"chez moi")", R"(club/"chez moi".qvx)"},
+        {Folder / R"(club/ma "belle" partie)", R"(club/ma "belle" partie.qvx)"},
+    };
+    for (const auto& [typed, file] : cases) {
+        SCOPED_TRACE(typed);
+        NewGameAsWhite();
+        Answers = {TypeName(Folder / ""), FillIn(QString::fromStdString(typed)), Press("Enregistrer")};
+        Choose("Fichier", "Enregistrer");
+        EXPECT_EQ(Folder.Read(file), GameFile(sdWhite, ""));
+
+        Folder.Write(file, GameFile(sdWhite, "d2d4 d7d5"));
+        Answers = {TypeName(Folder / ""), TypeName(typed)};
+        Choose("Fichier", "Ouvrir");
+        EXPECT_EQ(RecordedMoves(), "d2d4 d7d5");
+    }
+    EXPECT_EQ(Folder.Read("Espagnole.qvx"), AfterE4);
+}
+
+TEST_F(GameFiles, FoldersAreEnteredAndFilesPickedWhateverTheirNames) {
+    std::filesystem::create_directories(Folder / R"(le "club"/hiver)");
+    Folder.Write(R"(le "club"/hiver/belle.qvx)", AfterE4);
+    Folder.Write(R"(le "club"/hiver/ma "belle" partie.qvx)", GameFile(sdWhite, "d2d4"));
+    const std::pair<const char*, const char*> cases[] = {{"belle.qvx", "e2e4"}, {R"(ma "belle" partie.qvx)", "d2d4"}};
+    for (const auto& [file, moves] : cases) {
+        Answers = {TypeName(Folder / R"(le "club")"),
+                   FillIn(R"(pas "celle-ci")"),
+                   Pick("hiver"),
+                   Press("Ouvrir"),
+                   Pick(file),
+                   Press("Ouvrir")};
+        Choose("Fichier", "Ouvrir");
+        EXPECT_EQ(RecordedMoves(), moves);
+    }
+}
+
 TEST_F(GameFiles, OnlyYesReplacesOne) {
     Folder.Write("game.qvx", AfterE4);
     for (const TAnswer& keep : {Press("Non"), PressKey(Qt::Key_Escape), PressKey(Qt::Key_Return), CloseDialog()}) {
@@ -63,12 +134,15 @@ TEST_F(GameFiles, OnlyYesReplacesOne) {
     EXPECT_EQ(Folder.Read("game.qvx"), TBytes(9));
 }
 
-TEST_F(GameFiles, CancellingEitherDialogChangesNothing) {
+TEST_F(GameFiles, EitherDialogHasTheFilterAndCancellingItChangesNothing) {
+    const auto checkFilter = [](QWidget& dialog) {
+        EXPECT_EQ(static_cast<QFileDialog&>(dialog).nameFilters().join('|').toStdString(), "Fichier Quorvex (*.qvx)");
+    };
     OpenGame(sdWhite, "e2e4 e7e5");
     Tap(sqG1);
     const TVisibleState before;
     for (const char* command : {"Enregistrer", "Ouvrir"}) {
-        Answers = {Press("Annuler")};
+        Answers = {checkFilter, Press("Annuler")};
         Choose("Fichier", command);
         EXPECT_EQ(TVisibleState(), before);
     }
