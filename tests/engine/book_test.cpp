@@ -75,7 +75,7 @@ TEST_F(Book, HasNothingOffItsLinesOrAtTheirEnd) {
     EXPECT_TRUE(Candidates(longest).empty());
 }
 
-TEST_F(Book, VariesItsChoice) {
+TEST_F(Book, VariesItsChoiceAmongTheCandidatesOnly) {
     TCounts drawn;
     for (int i = 0; i < 20; ++i) {
         TSquare from, to;
@@ -83,6 +83,11 @@ TEST_F(Book, VariesItsChoice) {
         ++drawn[SquaresToText(from, to)];
     }
     EXPECT_GT(drawn.size(), 1u);
+
+    // Candidates checks each draw, and the entries beyond this one still hold the replies to e2e4.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(Candidates("a2a3 c7c5 c2c3 d7d5 d2d4 e7e6 c1f4 f8d6 f4d6 d8d6 b2b4"), (TCounts{{"c5d4", 1}}));
+    }
 }
 
 }  // namespace

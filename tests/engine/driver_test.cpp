@@ -81,12 +81,18 @@ TEST_F(Driver, ReportsItsProgressInOrder) {
 }
 
 TEST_F(Driver, NamesEveryMoveItStudiesAndStopsAtAMate) {
-    Think(StartFen);
+    EXPECT_NE(Think(StartFen), "b1a3");
     EXPECT_THAT(Log, Contains(StartsWith("Meilleur coup : ")).Times(20));
     EXPECT_THAT(Log, Contains(testing::EndsWith(". J'envisage : Cb1-a3")).Times(1));
+    EXPECT_THAT(Log, testing::Not(Contains(StartsWith("Meilleur coup : Cb1-a3"))));
 
     EXPECT_EQ(Think(MateInOne), "a1a8");
     EXPECT_THAT(Log, Contains(StartsWith("Meilleur coup : ")).Times(1));
+}
+
+TEST_F(Driver, GivesTheSquareOfAPawnTakenEnPassant) {
+    EXPECT_EQ(Think("7k/8/4p3/3pP3/8/8/5q2/7K w - d6"), "e5d6");
+    EXPECT_EQ(BestExtra, sqD5);
 }
 
 TEST_F(Driver, RoundsTheTimeToEvenTenthsAcrossAWrap) {

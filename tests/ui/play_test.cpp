@@ -27,6 +27,13 @@ TEST_F(Game, AsWhiteTheBookAnswers) {
     EXPECT_TRUE(Form1->Panel2->Widget()->isVisible());
 }
 
+TEST_F(Game, TheBookAnswersUpToTheTwelfthHalfMove) {
+    OpenGame(sdWhite, "a2a3 c7c5 c2c3 d7d5 d2d4 e7e6 c1f4 f8d6 f4d6 d8d6");
+    Play("b2b4");
+    EXPECT_EQ(RecordCount, 12);
+    EXPECT_EQ(EvaluationCount, 0);
+}
+
 TEST_F(Game, AsBlackTheComputerOpensAndThenSearches) {
     std::map<std::string, int> openings;
     for (int game = 0; game < 140; ++game) {
