@@ -1,5 +1,4 @@
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <optional>
@@ -18,11 +17,6 @@ const TBytes AfterE4{0x00,  0x01, 0, 0, 0,  0x01, 0, 0, 0,
                      0x34, 0, 0, 0,  0x24, 0, 0, 0,  0x34, 0, 0, 0,  0x06, 0, 0, 0};
 const TBytes ReplyE5{0x0C, 0, 0, 0,  0x1C, 0, 0, 0,  0x0C, 0, 0, 0,  0xFA, 0xFF, 0xFF, 0xFF};
 // clang-format on
-
-// Fills in the name without confirming it.
-TAnswer FillIn(const QString& name) {
-    return [=](QWidget& dialog) { dialog.findChild<QLineEdit*>()->setText(name); };
-}
 
 // Clicks that entry of the list, which fills in the background.
 TAnswer Pick(const QString& name) {
@@ -93,7 +87,7 @@ TEST_F(GameFiles, AreSavedAndOpenedUnderTheNameTyped) {
     for (const auto& [typed, file] : cases) {
         SCOPED_TRACE(typed);
         NewGameAsWhite();
-        Answers = {TypeName(Folder / ""), FillIn(QString::fromStdString(typed)), Press("Enregistrer")};
+        Answers = {TypeName(Folder / ""), FillIn(typed), Press("Enregistrer")};
         Choose("Fichier", "Enregistrer");
         EXPECT_EQ(Folder.Read(file), GameFile(sdWhite, ""));
 

@@ -41,11 +41,14 @@ TAnswer CloseDialog() {
     return [](QWidget& dialog) { dialog.close(); };
 }
 
+TAnswer FillIn(const std::string& name) {
+    return [=](QWidget& dialog) { dialog.findChild<QLineEdit*>()->setText(QString::fromStdString(name)); };
+}
+
 TAnswer TypeName(const std::string& name) {
     return [=](QWidget& dialog) {
-        auto* field = dialog.findChild<QLineEdit*>();
-        field->setText(QString::fromStdString(name));
-        QTest::keyClick(field, Qt::Key_Return);
+        FillIn(name)(dialog);
+        QTest::keyClick(dialog.findChild<QLineEdit*>(), Qt::Key_Return);
     };
 }
 

@@ -31,7 +31,8 @@ using TAnswer = std::function<void(QWidget& dialog)>;
 TAnswer Press(const QString& caption);
 TAnswer PressKey(Qt::Key key);
 TAnswer CloseDialog();
-TAnswer TypeName(const std::string& name);
+TAnswer FillIn(const std::string& name);
+TAnswer TypeName(const std::string& name);  // fills it in and presses Return
 
 void Click(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton);
 void Click(TComponent* control);
